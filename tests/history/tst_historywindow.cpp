@@ -1,9 +1,13 @@
 // The window's attempts in the flash history: the database chosen in File > History, one row per
-// attempt with its fields, and a history that cannot be written told in the log.
+// attempt with its fields, a history that cannot be written told in the log, and a history that
+// does not answer for a while costing the window no responsiveness and no row.
 
 #include "HexFileGenerator.h"
 #include "HistoryDialog.h"
+#include "HistoryTestSupport.h"
+#include "LoopWatch.h"
 #include "MinisignTool.h"
+#include "PostgresServer.h"
 #include "TestSupport.h"
 #include "UnitFault.h"
 #include "UnitSimulator.h"
@@ -14,6 +18,7 @@
 #include "firmware/TrustedKeySettings.h"
 #include "frmMain.h"
 #include "history/HistoryStore.h"
+#include "history/HistoryWorker.h"
 #include "platform/SettingsStore.h"
 #include "platform/WaitableTimer.h"
 #include "upload/ActivityLog.h"
@@ -23,6 +28,7 @@
 #include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -47,6 +53,19 @@ class tst_HistoryWindow : public QObject
 
     QTemporaryDir m_dir;
 
+    // The unit listening and saved as the title's, and a firmware file for the Open dialog.
+    static bool prepareUpload(const QTemporaryDir &dir, SettingsStore &settings,
+                              UnitSimulator &unit, ChoosingFileDialog &dialog)
+    {
+        if (!unit.listen())
+            return false;
+        ConnectionSettings(kTitle, settings).save("127.0.0.1", QString::number(unit.serverPort()));
+        HexFileGenerator generator;
+        generator.setDataRecords(60);
+        dialog.answer = dir.filePath("firmware.hex");
+        return generator.write(dialog.answer);
+    }
+
 private Q_SLOTS:
     void windowRows()
     {
@@ -54,13 +73,8 @@ private Q_SLOTS:
         TestSupport::TimeScale fast(0.02);
         SettingsStore settings(m_dir.filePath("config"));
         UnitSimulator unit;
-        QVERIFY(unit.listen());
-        ConnectionSettings(kTitle, settings).save("127.0.0.1", QString::number(unit.serverPort()));
-        HexFileGenerator generator;
-        generator.setDataRecords(60);
         ChoosingFileDialog dialog;
-        dialog.answer = m_dir.filePath("firmware.hex");
-        QVERIFY(generator.write(dialog.answer));
+        QVERIFY(prepareUpload(m_dir, settings, unit, dialog));
         // Signed, with the key trusted: every row names the key that signed the bytes sent.
         QVERIFY(MinisignTool::makeKey(m_dir.path(), "release"));
         QVERIFY(
@@ -102,6 +116,10 @@ private Q_SLOTS:
         unit.addFault(refusal);
         QVERIFY(upload(2));
         unit.clearFaults();
+        // The rows are written on the history's own thread.
+        auto *worker = history->findChild<HistoryWorker *>();
+        QVERIFY(worker);
+        QTRY_COMPARE(worker->pending(), 0);
 
         HistoryStore store(HistoryLocation::parse(answer));
         QList<HistoryRow> rows;
@@ -133,9 +151,13 @@ private Q_SLOTS:
         window.findChild<QAction *>("mnuFileHistoryShow")->trigger();
         auto *shown = window.findChild<HistoryDialog *>("historyDialog");
         QVERIFY(shown);
+        QSignalSpy refreshed(shown, &HistoryDialog::refreshed);
+        QVERIFY(refreshed.wait());
         QCOMPARE(shown->rowCount(), 2);
         shown->findChild<QComboBox *>("historyOutcome")->setCurrentText("refused");
         QVERIFY(shown->refresh());
+        QVERIFY(refreshed.wait());
+        QCOMPARE(refreshed.last().first().toBool(), true);
         QCOMPARE(shown->rowCount(), 1);
         QCOMPARE(shown->copyText(false).count('\n'), 2);
         const QString csv = m_dir.filePath("export.csv");
@@ -154,8 +176,99 @@ private Q_SLOTS:
         QVERIFY(history->setDatabaseSetting("sqlite://" + m_dir.path()) == std::nullopt);
         QVERIFY(upload(3));
         QCOMPARE(ended.last().first().value<UploadOutcome>(), UploadOutcome::Finished);
-        QVERIFY(window.activityLog().lines().last().startsWith(
+        QTRY_VERIFY(window.activityLog().lines().last().startsWith(
             "The attempt is not in the flash history"));
+
+        // A password is not kept in the settings file.
+        const std::optional<QString> refused =
+            history->setDatabaseSetting("postgresql://flash:secret@db.example/flashes");
+        QVERIFY(refused && refused->contains("~/.pgpass") && !refused->contains("secret"));
+        QCOMPARE(history->databaseSetting(), "sqlite://" + m_dir.path());
+    }
+
+    void unansweringHistory_data()
+    {
+        QTest::addColumn<QString>("backend");
+        // Another process holds the file's write lock for 10 s, the store's own limit.
+        QTest::newRow("sqlite locked") << "sqlite";
+        // The server stops answering after the window has logged in.
+        QTest::newRow("postgresql paused") << "postgresql";
+    }
+
+    // Attempts made while the history does not answer: the window stays responsive, the rows
+    // wait in order and each is written once when the history answers again.
+    void unansweringHistory()
+    {
+        QFETCH(QString, backend);
+        WaitableTimer::resume();
+        TestSupport::TimeScale fast(0.02);
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath("config"));
+        UnitSimulator unit;
+        ChoosingFileDialog dialog;
+        QVERIFY(prepareUpload(dir, settings, unit, dialog));
+        PostgresServer server;
+        if (backend == "postgresql") {
+            const QString problem = server.start();
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        const QString url = HistoryTestSupport::freshHistory(backend, dir, server);
+        QVERIFY(!url.isEmpty());
+
+        WindowServices services;
+        services.settings = &settings;
+        services.fileDialog = &dialog;
+        frmMain window(kTitle, AppVersion{1, 0, 40}, services);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *history = window.findChild<WindowHistory *>();
+        auto *worker = history->findChild<HistoryWorker *>();
+        QVERIFY(worker);
+        QCOMPARE(history->setDatabaseSetting(url), std::nullopt);
+        window.findChild<QAction *>("mnuFileOpen")->trigger();
+        QSignalSpy ended(&window.engine(), &UploadEngine::attemptEnded);
+        const auto upload = [&](int attempts) {
+            window.findChild<QPushButton *>("LoadStart")->click();
+            return LoopWatch::runUntil([&] { return ended.size() == attempts; }, 30000);
+        };
+        // The first row makes the history and logs in.
+        QVERIFY(upload(1));
+        QVERIFY(LoopWatch::runUntil([&] { return worker->pending() == 0; }, 30000));
+
+        QProcess locker;
+        if (backend == "sqlite") {
+            locker.start(QStringLiteral(LOCKER_PATH),
+                         {HistoryLocation::parse(url).path(), QStringLiteral("10000")});
+            QVERIFY(locker.waitForReadyRead(10000));
+            QCOMPARE(locker.readLine().trimmed(), "locked");
+        } else {
+            server.pause();
+        }
+        LoopWatch watch(std::chrono::milliseconds(10));
+        QVERIFY(upload(2));
+        QVERIFY(upload(3));
+        QCOMPARE(worker->pending(), 2);
+        if (backend == "sqlite") {
+            QVERIFY(
+                LoopWatch::runUntil([&] { return locker.state() == QProcess::NotRunning; }, 20000));
+            QCOMPARE(locker.exitCode(), 0);
+        } else {
+            QVERIFY(!LoopWatch::runUntil([&] { return worker->pending() < 2; }, 2000));
+            server.resume();
+        }
+        QVERIFY(LoopWatch::runUntil([&] { return worker->pending() == 0; }, 30000));
+        QVERIFY2(watch.worstMs() < 50, qPrintable(QString("%1 ms").arg(watch.worstMs())));
+
+        for (const QString &line : window.activityLog().lines())
+            QVERIFY2(!line.contains("flash history"), qPrintable(line));
+        const QList<HistoryRow> rows = HistoryTestSupport::rowsOf(url);
+        QCOMPARE(rows.size(), 3);
+        QSet<QString> started;
+        for (const HistoryRow &row : rows) {
+            QCOMPARE(row.text("outcome"), "finished");
+            started.insert(row.text("started"));
+        }
+        QCOMPARE(started.size(), 3);
     }
 };
 
